@@ -17,6 +17,9 @@ constexpr int ok = 0, invalid_function = 1, file_not_found = 2, path_not_found =
 // Reads ERC_DRIVES ("C=/home/ann/appr;P=/usr/lib/erc91/bin") and the DOS
 // state tshell handed on; called once at start (idempotent).
 void dos_init();
+// Forgets the drive map and state so that the next call re-reads the
+// environment (tests that change ERC_DRIVES).
+void dos_reset();
 bool drive_mapped(int drive);          // 0 = A
 std::string drive_root(int drive);     // host directory of a mapped drive
 

@@ -41,6 +41,13 @@ void resume_terminal();
 void tty_write(const char* text, std::size_t n);
 inline void tty_write(const std::string& s) { tty_write(s.data(), s.size()); }
 void tty_bell();
+// Sends what the program writes to file descriptor 1 (printf, std::cout)
+// into tty_write while the screen is active: the descriptor is pointed at
+// an in-memory file that every refresh (and every snap) drains. Around a
+// child and at exit the real standard output is back; what was still
+// pending at exit goes there.
+void capture_stdout();
+void drain_captured_output();
 unsigned beep_count();  // bells since the start (headless snaps report them)
 
 // CP437 byte to the Unicode character a terminal shows for it.

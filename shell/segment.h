@@ -1,6 +1,7 @@
 // shell/segment: attaching the shell segment named by TSHELL_SEG, checking it, and its two command slots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,5 +30,11 @@ bool set_next_command(std::string_view command);
 bool set_return_command(std::string_view command);
 std::string get_next_command();
 std::string get_return_command();
+
+// The slot rules over any segment buffer of segment_size bytes (tshell
+// fills and reads the segment it owns through these). slot is
+// seg_next_command or seg_return_command.
+bool put_command(std::uint8_t* segment, std::size_t slot, std::string_view command);
+std::string read_command(const std::uint8_t* segment, std::size_t slot);
 
 }  // namespace shell

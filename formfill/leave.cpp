@@ -1,0 +1,26 @@
+#include "formfill/leave.h"
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "host/process.h"
+
+namespace formfill {
+
+void leave_program(int code, const std::string& message) {
+    // A script that runs out while we wait for Enter ends here again with
+    // an empty message; that pass must go straight to the exit.
+    static bool leaving = false;
+    if (!message.empty() && !leaving) {
+        leaving = true;
+        console::put_text(23, 0, message.c_str(), 9);
+        if (code != 0) {
+            console::put_text(24, 0, "Hit RETURN when ready", 9);
+            while (console::get_key() != console::key::enter) {
+            }
+        }
+    }
+    console::cursor_normal();
+    host::exit_process(code);
+}
+
+}  // namespace formfill

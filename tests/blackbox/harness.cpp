@@ -1,0 +1,160 @@
+#include "harness.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bb {
+
+bool snapshot::contains(const std::string& text) const {
+    for (const auto& r : rows)
+        if (r.find(text) != std::string::npos) return true;
+    return false;
+}
+
+const snapshot& run_result::last() const {
+    static const snapshot empty;
+    return snaps.empty() ? empty : snaps.back();
+}
+
+std::string bin_dir() { return ERC_BIN_DIR; }
+
+sandbox::sandbox() {
+    std::string templ = (fs::temp_directory_path() / "erc-bb-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    root_ = templ;
+    fs::create_directories(c_drive());
+    for (const char* d : {"DATA", "DEFAULTS", "ADDENDA", "DOCS", "SKETCH", "PAK", "TEMP"})
+        fs::create_directories(c_drive() / d);
+}
+
+sandbox::~sandbox() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void sandbox::write_file(const fs::path& relative, const std::string& bytes) const {
+    fs::path p = root_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string sandbox::read_file(const fs::path& relative) const {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+namespace {
+
+void put_string(std::vector<std::uint8_t>& seg, std::size_t block_offset, const std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) seg[254 + block_offset + i] = static_cast<std::uint8_t>(s[i]);
+}
+
+std::vector<snapshot> parse_snaps(const std::string& text) {
+    std::vector<snapshot> out;
+    std::istringstream in(text);
+    std::string line;
+    snapshot cur;
+    while (std::getline(in, line)) {
+        if (line.rfind("-- beeps ", 0) == 0) {
+            cur.beeps = std::atoi(line.c_str() + 9);
+            out.push_back(cur);
+            cur = snapshot{};
+        } else if (line.rfind("--", 0) == 0 || line.rfind("cursor ", 0) == 0) {
+            continue;
+        } else if (cur.rows.size() < 25) {
+            cur.rows.push_back(line);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+fs::path sandbox::write_segment(std::uint8_t program_id) const {
+    std::vector<std::uint8_t> seg(254 + 2048, 0);
+    seg[252] = 0xAA;
+    seg[253] = program_id;
+    put_string(seg, 1, "C:");
+    put_string(seg, 4, "\\");
+    put_string(seg, 68, "C:");
+    put_string(seg, 71, "\\DATA\\");
+    put_string(seg, 135, "C:");
+    put_string(seg, 138, "\\DEFAULTS\\");
+    put_string(seg, 336, "C:");
+    put_string(seg, 339, "\\ADDENDA\\");
+    put_string(seg, 819, "ERC");
+    put_string(seg, 924, "P:");
+    put_string(seg, 927, "\\");
+    put_string(seg, 991, "FORMFILL");
+    put_string(seg, 1025, "P:");
+    put_string(seg, 1028, "\\");
+    put_string(seg, 1092, "PRTFORM");
+    const std::uint8_t colours[16] = {0x1F, 0x1E, 0x17, 0x1B, 0x1B, 0x70, 0x1E, 0x1F,
+                                      0x4F, 0x1E, 0x71, 0x17, 0x1A, 0x1C, 0x1D, 0x30};
+    for (int i = 0; i < 16; ++i) seg[254 + 1227 + i] = colours[i];
+    seg[254 + 1497] = 6;
+    seg[254 + 1512] = 7;
+    fs::path p = root_ / "shellseg";
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(seg.data()),
+                                             static_cast<std::streamsize>(seg.size()));
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+    return p;
+}
+
+run_result sandbox::run(const std::string& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& keys,
+                        const std::map<std::string, std::string>& env, const fs::path& cwd) const {
+    fs::path script = root_ / "keys.txt";
+    fs::path screen = root_ / "screen.txt";
+    {
+        std::ofstream k(script);
+        for (const auto& item : keys) k << item << '\n';
+    }
+    fs::remove(screen);
+
+    std::map<std::string, std::string> vars = {
+        {"PATH", "/usr/bin:/bin"},
+        {"HOME", root_.string()},
+        {"ERC_DRIVES", "C=" + c_drive().string() + ";P=" + bin_dir()},
+        {"ERC_KEYS", script.string()},
+        {"ERC_SCREEN", screen.string()},
+        {"ERC_NOW", "2026-12-23T09:30:00"},
+    };
+    for (const auto& [k, v] : env) vars[k] = v;
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<std::string> envs;
+        for (const auto& [k, v] : vars) envs.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& e : envs) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = (fs::path(bin_dir()) / program).string();
+        std::vector<std::string> argv_s = {exe};
+        argv_s.insert(argv_s.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : argv_s) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (chdir((root_ / cwd).c_str()) != 0) _exit(126);
+        execve(exe.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run_result r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(screen);
+    std::ostringstream s;
+    s << in.rdbuf();
+    r.raw_screen = s.str();
+    r.snaps = parse_snaps(r.raw_screen);
+    return r;
+}
+
+}  // namespace bb
