@@ -69,9 +69,11 @@ void compile_line(const std::string& line, std::string& cells) {
 std::string compile_screen(const std::string& path, int number) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw screen_error{"cannot be read"};
-    char header[9];
-    std::snprintf(header, sizeof header, "ERCHLP%02d", number % 100);
-    std::string screen(header, 8);
+    // Eight bytes the readers skip: a name and the screen number.
+    const int n = number % 100;
+    std::string screen = "ERCHLP";
+    screen += static_cast<char>('0' + n / 10);
+    screen += static_cast<char>('0' + n % 10);
     std::string line;
     int row = 0;
     while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #include "formfill/startup.h"
 
 #include "console/fatal.h"
+#include "form/model.h"
 #include "formfill/leave.h"
 #include "formfill/state.h"
 #include "host/dospath.h"
@@ -45,6 +46,7 @@ void start_up(int argc, char** argv) {
     if (argc > 1) st.report_name.assign(argv[1], strnlen(argv[1], max_report_name));
     if (argc > 2) st.second_arg = argv[2];
 
+    form::select_section(0);
     st.autosave_counter = shell::block_byte(shell::off::autosave_pages);
     st.save_on_exit = true;
 
