@@ -2,6 +2,7 @@
 
 #include "console/fatal.h"
 #include "form/model.h"
+#include "form/nav_state.h"
 #include "formfill/leave.h"
 #include "formfill/state.h"
 #include "host/dospath.h"
@@ -47,8 +48,8 @@ void start_up(int argc, char** argv) {
     if (argc > 2) st.second_arg = argv[2];
 
     form::select_section(0);
-    st.autosave_counter = shell::block_byte(shell::off::autosave_pages);
-    st.save_on_exit = true;
+    form::nav().autosave_counter = shell::block_byte(shell::off::autosave_pages);
+    form::nav().save_on_exit = true;
 
     if (st.report_name.empty()) leave_program(0, "Loading Previous Program...");
 }

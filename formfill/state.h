@@ -8,8 +8,6 @@ namespace formfill {
 struct run_state {
     std::string report_name;   // first argument, unchanged
     std::string second_arg;    // "create", "DRAW", "APEX" or empty
-    bool save_on_exit = false;
-    int autosave_counter = 0;
 };
 
 run_state& state();
