@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "form/pages.h"
+#include "form/screen_store.h"
 
 namespace form {
 
@@ -77,9 +76,6 @@ constinit std::array<screen_record, 59> screen_table = {{
     {bq1_fields},  // 59 BQ-1
 }};
 
-// Value buffers by screen and field while the screen is loaded.
-std::array<std::vector<std::unique_ptr<char[]>>, 59> value_store;
-
 struct column_rule {
     char section;
     char screen;
@@ -110,23 +106,11 @@ int body_position(int screen, int field) {
 int body_field_count() { return body_position(screen_count(), 0); }
 
 void ensure_screen_loaded(int screen) {
-    screen_record& s = screen_at(screen);
-    if (s.loaded) return;
-    auto& buffers = value_store[static_cast<std::size_t>(screen)];
-    buffers.clear();
-    for (field_record& f : s.fields) {
-        buffers.push_back(std::make_unique<char[]>(std::size_t{f.length} + 1));
-        f.value = buffers.back().get();
-    }
-    s.loaded = true;
+    const int list[] = {screen + 1, 0};
+    load_screen_list(list);
 }
 
-void load_screens(std::span<const int> list) {
-    for (int number : list) {
-        if (number == 0) break;
-        if (number >= 1 && number <= screen_count()) ensure_screen_loaded(number - 1);
-    }
-}
+void load_screens(std::span<const int> list) { load_screen_list(list); }
 
 int comparable_column(char section_letter, char screen_letter) {
     auto it = std::find_if(column_rules.begin(), column_rules.end(), [&](const column_rule& r) {
