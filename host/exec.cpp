@@ -121,13 +121,10 @@ int find_program(std::string_view dos_name, std::string& host_path) {
   return doserr::file_not_found;
 }
 
-int run_program(std::string_view dos_name, const std::vector<std::string>& args,
-                const std::vector<std::string>& extra_env, exec_result& result) {
+int run_host_program(const std::string& host_path, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extra_env, int in_fd, int out_fd, exec_result& result) {
   result = {};
-  std::string host;
-  int rc = find_program(dos_name, host);
-  if (rc != doserr::ok) return rc;
-
+  std::string host = host_path;
   std::vector<std::string> env = child_environment(extra_env);
   std::vector<char*> argv, envp;
   argv.push_back(host.data());
@@ -149,7 +146,8 @@ int run_program(std::string_view dos_name, const std::vector<std::string>& args,
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
+    if ((in_fd >= 0 && dup2(in_fd, STDIN_FILENO) < 0) || (out_fd >= 0 && dup2(out_fd, STDOUT_FILENO) < 0) ||
+        (!dir.empty() && chdir(dir.c_str()) != 0)) {
       int err = errno;
       (void)!::write(report[1], &err, sizeof err);
       _exit(127);
@@ -184,6 +182,15 @@ int run_program(std::string_view dos_name, const std::vector<std::string>& args,
     result.exit_code = 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   }
   return doserr::ok;
+}
+
+int run_program(std::string_view dos_name, const std::vector<std::string>& args,
+                const std::vector<std::string>& extra_env, exec_result& result) {
+  result = {};
+  std::string host;
+  int rc = find_program(dos_name, host);
+  if (rc != doserr::ok) return rc;
+  return run_host_program(host, args, extra_env, -1, -1, result);
 }
 
 int run_command_line(std::string_view command_line, exec_result& result) {

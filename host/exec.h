@@ -30,5 +30,10 @@ int run_command_line(std::string_view command_line, exec_result& result);
 // to (or replacing in) the inherited environment.
 int run_program(std::string_view dos_name, const std::vector<std::string>& args,
                 const std::vector<std::string>& extra_env, exec_result& result);
+// A host executable already found (or a host shell named by the user's
+// configuration), with its standard input and output on in_fd / out_fd
+// (-1 keeps ours), in the host directory of the current DOS directory.
+int run_host_program(const std::string& host_path, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extra_env, int in_fd, int out_fd, exec_result& result);
 
 }  // namespace host
