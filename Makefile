@@ -27,6 +27,7 @@ demo: build
 	@if [ ! -f $(DEMO)/tshell.ini ]; then \
 	  mkdir -p $(DEMO)/DATA $(DEMO)/DEFAULTS $(DEMO)/ADDENDA $(DEMO)/DOCS \
 	           $(DEMO)/SKETCH $(DEMO)/PAK $(DEMO)/TEMP && \
+	  cp $(BUILD)/data/SAMPLE.ERC $(DEMO)/DATA/SAMPLE.ERC && \
 	  cp data/tshell.ini $(DEMO)/tshell.ini && \
 	  echo "Demo home created in $(DEMO)"; fi
 	@cp $(BUILD)/data/FORM.HLP $(BUILD)/data/ERC_MAP.FMI $(DEMO)/

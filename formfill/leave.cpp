@@ -2,6 +2,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "form/screen_store.h"
 #include "host/process.h"
 
 namespace formfill {
@@ -19,6 +20,9 @@ void leave_program(int code, const std::string& message) {
             }
         }
     }
+    // The value buffers and the addendum pool are owned by their stores and
+    // go with the process; the swap files would outlive it.
+    form::delete_swap_files();
     console::cursor_normal();
     host::exit_process(code);
 }

@@ -6,8 +6,8 @@
 namespace formfill {
 
 // Shows the message on row 23 (and, for a non-zero code, waits for Enter
-// after "Hit RETURN when ready" on row 24), deletes the swap files through
-// the registered cleanups, restores the cursor and ends the process.
+// after "Hit RETURN when ready" on row 24), deletes the swap files,
+// restores the cursor and ends the process through the host's cleanups.
 [[noreturn]] void leave_program(int code, const std::string& message);
 
 }  // namespace formfill

@@ -4,7 +4,8 @@
 namespace formfill {
 
 // Runs the start-up steps in their order; returns only when there is a
-// report to work on.
-void start_up(int argc, char** argv);
+// report to work on, with the main loop's start key (a screen letter of
+// the current section, or Enter to resume or open the section menu).
+int start_up(int argc, char** argv);
 
 }  // namespace formfill

@@ -1,4 +1,4 @@
-// formfill/state: what one run of formfill knows about the report it edits.
+// formfill/state: what one run of formfill knows beyond the report state: its second argument and whether a report is open.
 #pragma once
 
 #include <string>
@@ -6,10 +6,13 @@
 namespace formfill {
 
 struct run_state {
-    std::string report_name;   // first argument, unchanged
     std::string second_arg;    // "create", "DRAW", "APEX" or empty
+    bool report_open = false;  // the body is in the screen store: a hangup saves it
 };
 
 run_state& state();
+
+// Forgets the position navigation would resume at (screen, page, field).
+void clear_saved_position();
 
 }  // namespace formfill

@@ -20,6 +20,12 @@ const snapshot& run_result::last() const {
     return snaps.empty() ? empty : snaps.back();
 }
 
+const snapshot* run_result::find(const std::string& text) const {
+    for (const auto& s : snaps)
+        if (s.contains(text)) return &s;
+    return nullptr;
+}
+
 std::string bin_dir() { return ERC_BIN_DIR; }
 
 sandbox::sandbox() {
@@ -155,6 +161,99 @@ run_result sandbox::run(const std::string& program, const std::vector<std::strin
     r.raw_screen = s.str();
     r.snaps = parse_snaps(r.raw_screen);
     return r;
+}
+
+namespace {
+
+// The demo's tshell.ini with the sandbox's drives; the options a test
+// does not name keep the demo's values, except those that would make a
+// test depend on more than it checks (autosave, backups).
+const char* const install_ini_head = R"([drives]
+C = C
+P = P
+
+[environment]
+TEMP = C:\TEMP
+PRINTER = HPLJ
+COMSPEC = COMMAND.COM
+PATH = P:\
+
+[directories]
+home = C:\
+data = C:\DATA\
+defaults = C:\DEFAULTS\
+docs = C:\DOCS\
+sketch = C:\SKETCH\
+addenda = C:\ADDENDA\
+text = C:\DOCS\
+pak = C:\PAK\
+comp = C:\DATA\
+copy = C:\DATA\
+arc = C:\DATA\
+draw = C:\SKETCH\
+prog = P:\
+print = P:\
+
+[programs]
+entry_prog = FORMFILL
+print_prog = PRTFORM
+use_preface = no
+form_ext = ERC
+
+[colours]
+0 = 1F
+1 = 1E
+2 = 17
+3 = 1B
+4 = 71
+5 = 1A
+6 = 1E
+7 = 70
+8 = 1C
+9 = 4F
+10 = 30
+11 = 17
+12 = 2F
+13 = 1D
+14 = 31
+15 = 0F
+
+)";
+
+}  // namespace
+
+void sandbox::write_install(const std::map<std::string, std::string>& options) const {
+    std::map<std::string, std::string> opts = {
+        {"keep_backup", "no"},     {"gross_limit", "25"},     {"net_limit", "15"},
+        {"line_limit", "10"},      {"carry_mode", "0"},       {"insert_mode", "no"},
+        {"autosave_pages", "0"},   {"cursor_top", "6"},       {"cursor_bottom", "7"},
+        {"upper_case", "no"},      {"plus_sign", "yes"},      {"overflow_addendum", "no"},
+        {"comps_as_child", "no"},
+    };
+    for (const auto& [k, v] : options) opts[k] = v;
+    std::string ini = install_ini_head;
+    ini += "[options]\n";
+    for (const auto& [k, v] : opts) ini += k + " = " + v + "\n";
+    write_file("tshell.ini", ini);
+    // The drive map never follows a link out of a drive, so the programs
+    // are reached through small scripts.
+    for (const char* program : {"formfill", "pickfile"})
+        write_program(program, "exec \"" + (fs::path(bin_dir()) / program).string() + "\" \"$@\"\n");
+    fs::create_directories(root_ / "run");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
+}
+
+void sandbox::write_program(const std::string& name, const std::string& body) const {
+    write_file(fs::path("P") / name, "#!/bin/sh\n" + body);
+    fs::permissions(root_ / "P" / name, fs::perms::owner_all);
+}
+
+void sandbox::write_stand_in(const std::string& name) const {
+    write_program(name, "echo \"" + name + " $*\" >> \"" + (root_ / "calls.log").string() + "\"\n");
+}
+
+run_result sandbox::run_tshell(const std::vector<std::string>& keys) const {
+    return run("tshell", {(root_ / "tshell.ini").string()}, keys, {{"XDG_RUNTIME_DIR", (root_ / "run").string()}}, ".");
 }
 
 }  // namespace bb

@@ -24,6 +24,8 @@ struct run_result {
     std::vector<snapshot> snaps;
     std::string raw_screen;  // the whole snap file
     const snapshot& last() const;
+    // The first snap that contains the text, or nullptr.
+    const snapshot* find(const std::string& text) const;
 };
 
 // A temporary home: drive C: is root/C, drive P: the build's programs.
@@ -50,7 +52,20 @@ public:
                    const std::map<std::string, std::string>& env = {},
                    const fs::path& cwd = "C") const;
 
+    // An install for tshell: root/tshell.ini with drive C: the sandbox's C
+    // and drive P: root/P, which links to the build's formfill and pickfile
+    // and holds the stand-ins. `options` entries replace or add lines of
+    // the ini's [options] section ("autosave_pages" -> "3").
+    void write_install(const std::map<std::string, std::string>& options = {}) const;
+    // A stand-in for a program outside the system on drive P: it appends
+    // "NAME ARGS" to root/calls.log and ends.
+    void write_stand_in(const std::string& name) const;
+    std::string calls_log() const { return read_file("calls.log"); }
+    // Runs tshell on the install (write_install first) with the key script.
+    run_result run_tshell(const std::vector<std::string>& keys) const;
+
 private:
+    void write_program(const std::string& name, const std::string& body) const;
     fs::path root_;
 };
 
