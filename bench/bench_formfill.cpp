@@ -2,9 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,7 +16,8 @@
 #include "formfill/services.h"
 #include "harness.h"
 #include "host/display.h"
-#include "host/terminal.h"
+#include "support/display_file.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -71,30 +70,22 @@ form::field_record& legal_description(std::string& value) {
     return f;
 }
 
-// Starts the headless terminal on an empty key script: keys come from the
-// push-back stack only.
-bool start_headless() {
-    static bool started = false;
-    if (started) return true;
-    char path[] = "/tmp/erc-bench-keys-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) return false;
-    close(fd);
-    setenv("ERC_KEYS", path, 1);
-    unsetenv("ERC_SCREEN");
-    host::terminal_start();
-    formfill::install_services();
-    started = true;
-    return true;
+// The headless terminal on an empty key script (keys come from the
+// push-back stack only), with the services formfill installs.
+void start_headless() {
+    static const bool started = [] {
+        unsetenv("ERC_SCREEN");
+        test_support::start_headless("bench_formfill_keys");
+        formfill::install_services();
+        return true;
+    }();
+    (void)started;
 }
 
 // One typed character: the editor inserts it, rewraps what follows and
 // echoes it; Enter ends each edit so that the field can start again empty.
 void typing_into_legal_description(benchmark::State& state) {
-    if (!start_headless()) {
-        state.SkipWithError("no key script");
-        return;
-    }
+    start_headless();
     std::string value;
     form::field_record& f = legal_description(value);
     // 200 characters in words of six: within the field's 227.
@@ -116,15 +107,9 @@ BENCHMARK(typing_into_legal_description);
 // The bytes curses sends for one character typed into the field, the
 // screen being painted after every key as the key wait does.
 void bytes_per_typed_character(benchmark::State& state) {
-    if (!start_headless()) {
-        state.SkipWithError("no key script");
-        return;
-    }
-    setenv("LINES", "25", 1);
-    setenv("COLUMNS", "80", 1);
-    std::FILE* out = std::tmpfile();
-    std::FILE* in = std::fopen("/dev/null", "r");
-    if (!out || !in || !host::display::open(out, in, "xterm-256color")) {
+    start_headless();
+    const test_support::display_file screen;
+    if (!screen.is_open()) {
         state.SkipWithError("no curses on a file");
         return;
     }
@@ -139,23 +124,18 @@ void bytes_per_typed_character(benchmark::State& state) {
             addendum::SCREEN_CONVERT(form::layout_of(f));
             addendum::INIT_TEXT("");
             host::display::paint();
-            std::fflush(out);
             state.ResumeTiming();
         }
-        const off_t before = lseek(fileno(out), 0, SEEK_END);
+        const off_t before = screen.bytes();
         const int ch = typed % 7 == 6 ? ' ' : 'a' + static_cast<int>(typed % 26);
         console::push_keys({ch, console::key::enter});
         benchmark::DoNotOptimize(addendum::edit_text(addendum::text_length(), true));
         console::get_key();
         host::display::paint();
-        std::fflush(out);
-        bytes += lseek(fileno(out), 0, SEEK_END) - before;
+        bytes += screen.bytes() - before;
         ++typed;
     }
     state.counters["bytes_per_char"] = typed ? static_cast<double>(bytes) / static_cast<double>(typed) : 0;
-    host::display::close();
-    std::fclose(out);
-    std::fclose(in);
 }
 BENCHMARK(bytes_per_typed_character);
 

@@ -2,10 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,9 +15,9 @@
 #include "form/screens.h"
 #include "host/dosfile.h"
 #include "host/dospath.h"
-#include "host/terminal.h"
-#include "shell/block.h"
-#include "shell/segment.h"
+#include "support/files.h"
+#include "support/headless.h"
+#include "support/segment.h"
 
 namespace {
 
@@ -28,29 +27,14 @@ namespace fs = std::filesystem;
 // report with every field filled to its length.
 const fs::path& setup() {
     static const fs::path root = [] {
-        char tmpl[] = "/tmp/erc_bench_report_XXXXXX";
-        if (!mkdtemp(tmpl)) std::abort();
-        fs::path r = tmpl;
+        const fs::path r = test_support::make_temp_dir("bench_report");
         fs::create_directories(r / "c" / "DATA");
         fs::create_directories(r / "c" / "TEMP");
-        std::ofstream(r / "keys") << "# none\n";
-        setenv("ERC_KEYS", (r / "keys").c_str(), 1);
         setenv("ERC_DRIVES", ("C=" + (r / "c").string()).c_str(), 1);
         setenv("ERC_ENV_TEMP", "C:\\TEMP", 1);
-        std::vector<std::uint8_t> seg(shell::segment_size, 0);
-        seg[shell::seg_signature] = shell::signature_value;
-        seg[shell::seg_program_id] = shell::program_id_formfill;
-        const auto put = [&](std::size_t off, const std::string& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) seg[shell::seg_block + off + i] = static_cast<std::uint8_t>(s[i]);
-        };
-        put(shell::off::data_drive, "C:");
-        put(shell::off::data_dir, "\\DATA\\");
-        put(shell::off::form_ext, "ERC");
-        std::ofstream(r / "seg", std::ios::binary).write(reinterpret_cast<const char*>(seg.data()), static_cast<std::streamsize>(seg.size()));
-        setenv("TSHELL_SEG", (r / "seg").c_str(), 1);
         host::dos_init();
-        host::terminal_start();
-        if (shell::check_shell(shell::program_id_formfill) != shell::shell_status::ok) std::abort();
+        test_support::start_headless("bench_report_keys");
+        if (test_support::attach_segment(r / "seg", test_support::segment_bytes({})) != shell::shell_status::ok) std::abort();
         form::init_screen_store();
         form::report().report_name = "FULL.ERC";
         form::create_screen_swap_file("FULL.ERC");

@@ -12,6 +12,7 @@
 #include "host/keys.h"
 #include "host/keyscript.h"
 #include "host/terminal.h"
+#include "support/display_file.h"
 
 namespace {
 
@@ -26,19 +27,15 @@ void fill_page() {
 // A page is on screen; the user types into a field at row 10: the cell
 // under the cursor changes colour and character, the cursor moves on.
 void typed_character_bytes(benchmark::State& state) {
-    setenv("LINES", "25", 1);
-    setenv("COLUMNS", "80", 1);
-    std::FILE* out = std::tmpfile();
-    std::FILE* in = std::fopen("/dev/null", "r");
-    if (!out || !in || !host::display::open(out, in, "xterm-256color")) {
+    const test_support::display_file screen;
+    if (!screen.is_open()) {
         state.SkipWithError("no curses on a file");
         return;
     }
     fill_page();
     host::set_hw_cursor(10, 30);
     host::display::paint();
-    std::fflush(out);
-    const off_t full_page = lseek(fileno(out), 0, SEEK_END);
+    const off_t full_page = screen.bytes();
     int col = 69;
     std::int64_t keys = 0;
     off_t key_bytes = 0;
@@ -55,19 +52,16 @@ void typed_character_bytes(benchmark::State& state) {
             host::display::paint();
             state.ResumeTiming();
         }
-        const off_t before = lseek(fileno(out), 0, SEEK_END);
+        const off_t before = screen.bytes();
         host::cell(10, col)[0] = static_cast<std::uint8_t>('0' + keys % 10);
         host::cell(10, col)[1] = 0x07;
         host::set_hw_cursor(10, ++col);
         host::display::paint();
-        key_bytes += lseek(fileno(out), 0, SEEK_END) - before;
+        key_bytes += screen.bytes() - before;
         ++keys;
     }
     state.counters["bytes_per_key"] = keys ? static_cast<double>(key_bytes) / static_cast<double>(keys) : 0;
     state.counters["full_page_bytes"] = static_cast<double>(full_page);
-    host::display::close();
-    std::fclose(out);
-    std::fclose(in);
 }
 BENCHMARK(typed_character_bytes);
 

@@ -3,40 +3,18 @@
 #include "addendum/text_buffer.h"
 #include "console/keyboard.h"
 #include "form/model.h"
-#include "host/terminal.h"
+#include "support/headless.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
 
-void start_headless() {
-    static const bool started = [] {
-        static char dir[] = "/tmp/erc_bench_text_XXXXXX";
-        static char script[sizeof dir + 5];
-        if (!mkdtemp(dir)) std::abort();
-        std::snprintf(script, sizeof script, "%s/keys", dir);
-        std::ofstream(script) << "# keys are pushed\n";
-        setenv("ERC_KEYS", script, 1);
-        std::atexit([] {
-            std::remove(script);
-            rmdir(dir);
-        });
-        host::terminal_start();
-        return true;
-    }();
-    (void)started;
-}
-
 // Words typed at the cursor in the middle of a 960-character field, so each
 // key redraws the rest of the field behind it.
 void typing_into_a_long_field(benchmark::State& state) {
-    start_headless();
+    test_support::start_headless("bench_text");
     addendum::SCREEN_CONVERT(form::text_layouts[37]);
     const std::string words = "The subject lies on a quiet street near schools ";
     const std::string tail(400, 'x');

@@ -4,14 +4,14 @@
 #include "console/keyboard.h"
 #include "console/window.h"
 #include "host/dospath.h"
-#include "host/terminal.h"
+#include "support/files.h"
+#include "support/headless.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
@@ -20,16 +20,12 @@ std::string help_host_path;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static char dir[] = "/tmp/erc_fuzz_help_XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    const std::string script = std::string(dir) + "/keys";
-    std::ofstream(script) << "# every key is pushed\n";
-    setenv("ERC_KEYS", script.c_str(), 1);
-    setenv("ERC_DRIVES", (std::string("F=") + dir).c_str(), 1);
+    const std::string dir = test_support::make_temp_dir("fuzz_help");
+    setenv("ERC_DRIVES", ("F=" + dir).c_str(), 1);
     host::dos_reset();
     host::dos_init();
-    host::terminal_start();
-    help_host_path = std::string(dir) + "/FUZZ.HLP";
+    test_support::start_headless("fuzz_help_keys");
+    help_host_path = dir + "/FUZZ.HLP";
     return 0;
 }
 
@@ -40,10 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int screen = static_cast<std::int8_t>(data[0]);
     const int key_count = data[1] % 12;
     const unsigned which = data[2];
-    {
-        std::ofstream out(help_host_path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 3), static_cast<std::streamsize>(size - 3));
-    }
+    test_support::write_file(help_host_path, std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));
     constexpr int paging[] = {console::key::up, console::key::down, console::key::pgup, console::key::pgdn};
     console::clear_pushed_keys();
     console::push_key(console::key::esc);  // the bottom of the stack closes the help

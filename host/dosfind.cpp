@@ -72,17 +72,15 @@ int find_handle::first(std::string_view pattern, int attrib) {
   pos_ = 0;
   found_ = {};
   std::size_t cut = pattern.find_last_of("\\/");
-  std::string dir_part;
-  std::string_view name_part;
+  // A bare name is looked for in the current directory.
+  std::string dir_part(1, '.');
+  std::string_view name_part = pattern;
   if (cut != std::string_view::npos) {
     dir_part = std::string(pattern.substr(0, cut + 1));
     name_part = pattern.substr(cut + 1);
   } else if (pattern.size() >= 2 && pattern[1] == ':') {
     dir_part = std::string(pattern.substr(0, 2));
     name_part = pattern.substr(2);
-  } else {
-    dir_part = ".";
-    name_part = pattern;
   }
   int rc = dos_to_host(dir_part, dir_);
   if (rc == doserr::file_not_found) return doserr::path_not_found;

@@ -391,8 +391,6 @@ dir_pair config::resolved(std::string_view key) const {
     return p;
 }
 
-int config::data_drive() const { return resolved("data").drive[0] - 'A'; }
-
 bool read_config(std::string_view text, const std::string& file_name, const std::string& base_dir, config& cfg,
                  std::string& error) {
     cfg = config{};

@@ -43,8 +43,6 @@ struct config {
 
     // A directory pair with "0:" replaced by the home pair.
     dir_pair resolved(std::string_view key) const;
-    // The drive of the data directory (0 = A).
-    int data_drive() const;
 };
 
 // The longest report name and state line the commands must have room for.

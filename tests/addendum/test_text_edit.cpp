@@ -3,8 +3,9 @@
 
 #include "shell/block.h"
 #include "shell/segment.h"
+#include "support/segment.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -337,22 +338,11 @@ TEST_F(text_edit, a_full_field_overflows_into_its_empty_addendum_section) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("erc_text_seg_" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const fs::path seg = dir / "seg";
-    {
-        std::vector<char> bytes(shell::segment_size, 0);
-        bytes[shell::seg_signature] = static_cast<char>(shell::signature_value);
-        bytes[shell::seg_program_id] = static_cast<char>(shell::program_id_formfill);
-        bytes[shell::seg_block + shell::off::insert_mode] = 1;
-        bytes[shell::seg_block + shell::off::overflow_addendum] = 1;
-        const std::uint8_t colours[16] = {0x1F, 0x1E, 0x17, 0x1B, 0x1B, 0x70, 0x1E, 0x1F,
-                                          0x4F, 0x1E, 0x71, 0x17, 0x1A, 0x1C, 0x1D, 0x30};
-        for (std::size_t i = 0; i < 16; ++i)
-            bytes[shell::seg_block + shell::off::colors + i] = static_cast<char>(colours[i]);
-        std::ofstream(seg, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    chmod(seg.c_str(), 0600);
-    setenv("TSHELL_SEG", seg.c_str(), 1);
-    ASSERT_EQ(shell::check_shell(shell::program_id_formfill), shell::shell_status::ok);
+    std::vector<std::uint8_t> bytes =
+        test_support::segment_bytes({.directories = false, .form_ext = false, .colours = test_support::demo_colours});
+    bytes[shell::seg_block + shell::off::insert_mode] = 1;
+    bytes[shell::seg_block + shell::off::overflow_addendum] = 1;
+    ASSERT_EQ(test_support::attach_segment(dir / "seg", bytes), shell::shell_status::ok);
 
     int opened = -1;
     int section_lines = -1;

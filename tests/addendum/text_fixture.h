@@ -7,46 +7,30 @@
 #include "console/keyboard.h"
 #include "form/model.h"
 #include "host/terminal.h"
+#include "support/headless.h"
+#include "support/screen_cells.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace text_test {
 
-// An empty key script: keys come through the push-back stack, so a test
-// that reads one key too many ends (exit 3) instead of hanging.
+// The clock is fixed once, before the display starts.
 inline void ensure_headless() {
     static const bool started = [] {
-        static char dir[] = "/tmp/erc_text_XXXXXX";
-        static char script[sizeof dir + 5];
-        if (!mkdtemp(dir)) std::abort();
-        std::snprintf(script, sizeof script, "%s/keys", dir);
-        std::ofstream(script) << "# the text tests push their keys\n";
-        setenv("ERC_KEYS", script, 1);
         setenv("ERC_NOW", "2024-03-07T09:30:00", 1);
-        std::atexit([] {
-            std::remove(script);
-            rmdir(dir);
-        });
-        host::terminal_start();
+        test_support::start_headless("text");
         return true;
     }();
     (void)started;
 }
 
 inline char ch_at(int row, int col) { return static_cast<char>(host::cell(row, col)[0]); }
-inline std::uint8_t attr_at(int row, int col) { return host::cell(row, col)[1]; }
-inline std::string row_text(int row, int col, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(ch_at(row, col + i));
-    return s;
-}
+using test_support::attr_at;
+using test_support::row_text;
 inline std::uint8_t colour(int number) { return console::colour_attr(number); }
 
 // Fills the screen with a pattern no drawing writes.

@@ -1,9 +1,11 @@
 #include "harness.h"
 
+#include "support/files.h"
+#include "support/segment.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,10 +30,7 @@ const snapshot* run_result::find(const std::string& text) const {
 
 std::string bin_dir() { return ERC_BIN_DIR; }
 
-sandbox::sandbox() {
-    std::string templ = (fs::temp_directory_path() / "erc-bb-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = templ;
+sandbox::sandbox() : root_(test_support::make_temp_dir("bb")) {
     fs::create_directories(c_drive());
     for (const char* d : {"DATA", "DEFAULTS", "ADDENDA", "DOCS", "SKETCH", "PAK", "TEMP"})
         fs::create_directories(c_drive() / d);
@@ -45,21 +44,12 @@ sandbox::~sandbox() {
 void sandbox::write_file(const fs::path& relative, const std::string& bytes) const {
     fs::path p = root_ / relative;
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
+    test_support::write_file(p, bytes);
 }
 
-std::string sandbox::read_file(const fs::path& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string sandbox::read_file(const fs::path& relative) const { return test_support::read_file(root_ / relative); }
 
 namespace {
-
-void put_string(std::vector<std::uint8_t>& seg, std::size_t block_offset, const std::string& s) {
-    for (std::size_t i = 0; i < s.size(); ++i) seg[254 + block_offset + i] = static_cast<std::uint8_t>(s[i]);
-}
 
 std::vector<snapshot> parse_snaps(const std::string& text) {
     std::vector<snapshot> out;
@@ -83,33 +73,12 @@ std::vector<snapshot> parse_snaps(const std::string& text) {
 }  // namespace
 
 fs::path sandbox::write_segment(std::uint8_t program_id) const {
-    std::vector<std::uint8_t> seg(254 + 2048, 0);
-    seg[252] = 0xAA;
-    seg[253] = program_id;
-    put_string(seg, 1, "C:");
-    put_string(seg, 4, "\\");
-    put_string(seg, 68, "C:");
-    put_string(seg, 71, "\\DATA\\");
-    put_string(seg, 135, "C:");
-    put_string(seg, 138, "\\DEFAULTS\\");
-    put_string(seg, 336, "C:");
-    put_string(seg, 339, "\\ADDENDA\\");
-    put_string(seg, 819, "ERC");
-    put_string(seg, 924, "P:");
-    put_string(seg, 927, "\\");
-    put_string(seg, 991, "FORMFILL");
-    put_string(seg, 1025, "P:");
-    put_string(seg, 1028, "\\");
-    put_string(seg, 1092, "PRTFORM");
-    const std::uint8_t colours[16] = {0x1F, 0x1E, 0x17, 0x1B, 0x1B, 0x70, 0x1E, 0x1F,
-                                      0x4F, 0x1E, 0x71, 0x17, 0x1A, 0x1C, 0x1D, 0x30};
-    for (int i = 0; i < 16; ++i) seg[254 + 1227 + i] = colours[i];
-    seg[254 + 1497] = 6;
-    seg[254 + 1512] = 7;
-    fs::path p = root_ / "shellseg";
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(seg.data()),
-                                             static_cast<std::streamsize>(seg.size()));
-    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path p = root_ / "shellseg";
+    test_support::write_segment_file(p, test_support::segment_bytes({.program_id = program_id,
+                                                                     .programs = true,
+                                                                     .colours = test_support::demo_colours,
+                                                                     .cursor_top = 6,
+                                                                     .cursor_bottom = 7}));
     return p;
 }
 
@@ -155,10 +124,7 @@ run_result sandbox::run(const std::string& program, const std::vector<std::strin
     waitpid(pid, &status, 0);
     run_result r;
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(screen);
-    std::ostringstream s;
-    s << in.rdbuf();
-    r.raw_screen = s.str();
+    r.raw_screen = test_support::read_file(screen);
     r.snaps = parse_snaps(r.raw_screen);
     return r;
 }

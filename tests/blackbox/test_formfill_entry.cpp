@@ -6,22 +6,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "key_lists.h"
 #include "report_bytes.h"
 
 namespace {
 
-using keys = std::vector<std::string>;
-
-keys join(std::initializer_list<keys> parts) {
-    keys out;
-    for (const keys& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-keys repeat(const std::string& key, int n) { return keys(static_cast<std::size_t>(n), key); }
-
-// The file selector makes the report and starts formfill on page AA-1.
-const keys create_elm = {"\"N\"", "\"ELM\"", "Enter"};
+using bb::keys;
+using bb::join;
+using bb::repeat;
+using bb::create_elm;
 
 // AA-1: a name, the second occupant choice; AA-2 (reached with PgDn, whose
 // question is answered "N" to enter the page): an address and a list price.

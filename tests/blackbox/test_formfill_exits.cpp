@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "harness.h"
+#include "key_lists.h"
 #include "report_bytes.h"
 
 namespace {
 
-using keys = std::vector<std::string>;
-
-keys join(std::initializer_list<keys> parts) {
-    keys out;
-    for (const keys& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-const keys create_elm = {"\"N\"", "\"ELM\"", "Enter"};
+using bb::keys;
+using bb::join;
+using bb::create_elm;
 
 class formfill_exits : public ::testing::Test {
 protected:

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "key_lists.h"
 #include "report_bytes.h"
 
 namespace {
 
-using keys = std::vector<std::string>;
-
-const keys create_elm = {"\"N\"", "\"ELM\"", "Enter"};
+using bb::keys;
+using bb::create_elm;
 
 // An addenda file: version 2, then one line record per section of the 43;
 // the first section holds one line of text, the others none.

@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "harness.h"
+#include "key_lists.h"
 #include "report_bytes.h"
 
 namespace {
 
-using keys = std::vector<std::string>;
-
-keys join(std::initializer_list<keys> parts) {
-    keys out;
-    for (const keys& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-const keys create_elm = {"\"N\"", "\"ELM\"", "Enter"};
+using bb::keys;
+using bb::join;
+using bb::create_elm;
 
 // Row 0 starts with the address of the field the cursor stands on:
 // "AZ-2-" and the field number.

@@ -2,41 +2,16 @@
 #pragma once
 
 #include "host/terminal.h"
+#include "support/headless.h"
+#include "support/screen_cells.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace console_test {
 
-// The key script stays empty: every test drives its keys through the
-// push-back stack, so a test that reads one key too many ends the program
-// (exit 3) instead of hanging.
-inline void ensure_headless() {
-    static const bool started = [] {
-        if (!std::getenv("ERC_KEYS")) {
-            // Plain arrays: the removal runs at exit, after static strings are gone.
-            static char dir[] = "/tmp/erc_console_XXXXXX";
-            static char script[sizeof dir + 5];
-            if (!mkdtemp(dir)) std::abort();
-            std::snprintf(script, sizeof script, "%s/keys", dir);
-            std::ofstream(script) << "# console tests push their keys\n";
-            setenv("ERC_KEYS", script, 1);
-            std::atexit([] {
-                std::remove(script);
-                rmdir(dir);
-            });
-        }
-        host::terminal_start();
-        return true;
-    }();
-    (void)started;
-}
+inline void ensure_headless() { test_support::start_headless("console"); }
 
 // A copy of the whole cell buffer, to tell which cells an operation touched.
 inline std::vector<std::uint8_t> screen_copy() {
@@ -53,13 +28,8 @@ inline void fill_screen(std::uint8_t ch = 0xE0, std::uint8_t attr = 0x05) {
 }
 
 inline std::uint8_t ch_at(int row, int col) { return host::cell(row, col)[0]; }
-inline std::uint8_t attr_at(int row, int col) { return host::cell(row, col)[1]; }
-
-inline std::string row_text(int row, int col, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(ch_at(row, col + i)));
-    return s;
-}
+using test_support::attr_at;
+using test_support::row_text;
 
 // Positions (row*80+col) whose character or attribute differ.
 inline std::vector<int> changed_cells(const std::vector<std::uint8_t>& before) {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/numbers.h"
 #include "shell/block.h"
 #include "shell/segment.h"
+#include "support/segment.h"
 
 namespace {
 
@@ -155,24 +155,15 @@ protected:
     std::filesystem::path seg_path = std::filesystem::temp_directory_path() / ("numbers_seg." + std::to_string(getpid()));
 
     void SetUp() override {
-        std::vector<char> seg(shell::segment_size, 0);
-        seg[shell::seg_signature] = static_cast<char>(shell::signature_value);
-        seg[shell::seg_program_id] = static_cast<char>(shell::program_id_formfill);
-        const auto put = [&](std::size_t off, const std::string& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) seg[shell::seg_block + off + i] = s[i];
-        };
-        put(shell::off::form_ext, "ERC");
-        put(shell::off::zero_texts + 16, "N/A");
-        put(shell::off::zero_texts + 16 + 8, "n.a.");
-        put(shell::off::zero_texts + 32, "ABCDEFGHIJ");  // no NUL: cut at 7
-        put(shell::off::zero_texts + 48, "0");
-        std::ofstream(seg_path, std::ios::binary).write(seg.data(), static_cast<std::streamsize>(seg.size()));
-        setenv("TSHELL_SEG", seg_path.c_str(), 1);
-        ASSERT_EQ(shell::check_shell(shell::program_id_formfill), shell::shell_status::ok);
+        std::vector<std::uint8_t> seg = test_support::segment_bytes({.directories = false});
+        test_support::put_text(seg, shell::off::zero_texts + 16, "N/A");
+        test_support::put_text(seg, shell::off::zero_texts + 16 + 8, "n.a.");
+        test_support::put_text(seg, shell::off::zero_texts + 32, "ABCDEFGHIJ");  // no NUL: cut at 7
+        test_support::put_text(seg, shell::off::zero_texts + 48, "0");
+        ASSERT_EQ(test_support::attach_segment(seg_path, seg), shell::shell_status::ok);
     }
     void TearDown() override {
-        unsetenv("TSHELL_SEG");
-        shell::check_shell(shell::program_id_formfill);
+        test_support::detach_segment();
         std::filesystem::remove(seg_path);
     }
 };

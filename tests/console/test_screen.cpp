@@ -4,6 +4,7 @@
 #include "host/terminal.h"
 #include "shell/block.h"
 #include "shell/segment.h"
+#include "support/segment.h"
 
 #include <gtest/gtest.h>
 
@@ -280,18 +281,15 @@ public:
         char tmpl[] = "/tmp/erc_seg_XXXXXX";
         const int fd = mkstemp(tmpl);
         path_ = tmpl;
-        std::vector<std::uint8_t> seg(shell::segment_size, 0);
-        seg[shell::seg_signature] = shell::signature_value;
-        seg[shell::seg_program_id] = shell::program_id_formfill;
-        for (int n = 0; n < 16; ++n) seg[shell::seg_block + shell::off::colors + n] = static_cast<std::uint8_t>(0x80 + n * 7);
-        if (write(fd, seg.data(), seg.size()) != static_cast<ssize_t>(seg.size())) ADD_FAILURE() << "segment file";
         close(fd);
-        setenv("TSHELL_SEG", path_.c_str(), 1);
-        EXPECT_EQ(shell::check_shell(shell::program_id_formfill), shell::shell_status::ok);
+        test_support::colour_table colours;
+        for (std::size_t n = 0; n < colours.size(); ++n) colours[n] = static_cast<std::uint8_t>(0x80 + n * 7);
+        EXPECT_EQ(test_support::attach_segment(
+                      path_, test_support::segment_bytes({.directories = false, .form_ext = false, .colours = colours})),
+                  shell::shell_status::ok);
     }
     ~attached_block() {
-        unsetenv("TSHELL_SEG");
-        shell::check_shell(shell::program_id_formfill);
+        test_support::detach_segment();
         std::remove(path_.c_str());
     }
 

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,40 +19,20 @@
 #include "host/terminal.h"
 #include "shell/block.h"
 #include "shell/segment.h"
+#include "support/files.h"
+#include "support/headless.h"
+#include "support/screen_cells.h"
+#include "support/segment.h"
 
 namespace report_test {
 
 namespace fs = std::filesystem;
 
-inline void start_headless() {
-    static const bool started = [] {
-        char dir[] = "/tmp/erc_report_keys_XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
-        const std::string script = std::string(dir) + "/keys";
-        std::ofstream(script) << "# the tests push their keys\n";
-        setenv("ERC_KEYS", script.c_str(), 1);
-        host::terminal_start();
-        return true;
-    }();
-    (void)started;
-}
+inline void start_headless() { test_support::start_headless("report_keys"); }
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-inline std::string row_text(int row) {
-    std::string s;
-    for (int c = 0; c < host::screen_cols; ++c) s.push_back(static_cast<char>(host::cell(row, c)[0]));
-    return s;
-}
+using test_support::read_file;
+using test_support::row_text;
+using test_support::write_file;
 
 // Drive C: holds DATA, DEFAULTS, ADDENDA and TEMP; the shell block points
 // at them. Every screen is unloaded and cleared, the pool is empty.
@@ -89,35 +67,18 @@ protected:
         form::unload_all();
         form::delete_swap_files();
         form::init_screen_store();
-        unsetenv("TSHELL_SEG");
-        shell::check_shell(shell::program_id_formfill);
+        test_support::detach_segment();
         unsetenv("ERC_ENV_TEMP");
         fs::remove_all(root);
         host::dos_reset();
     }
 
     void write_segment(std::uint8_t keep_backup) {
-        std::vector<std::uint8_t> seg(shell::segment_size, 0);
-        seg[shell::seg_signature] = shell::signature_value;
-        seg[shell::seg_program_id] = shell::program_id_formfill;
-        const auto put = [&](std::size_t off, const std::string& s) {
-            for (std::size_t i = 0; i < s.size(); ++i) seg[shell::seg_block + off + i] = static_cast<std::uint8_t>(s[i]);
-        };
-        put(shell::off::home_drive, "C:");
-        put(shell::off::home_dir, "\\");
-        put(shell::off::data_drive, "C:");
-        put(shell::off::data_dir, "\\DATA\\");
-        put(shell::off::defaults_drive, "C:");
-        put(shell::off::defaults_dir, "\\DEFAULTS\\");
-        put(shell::off::addenda_drive, "C:");
-        put(shell::off::addenda_dir, "\\ADDENDA\\");
-        put(shell::off::form_ext, "ERC");
-        for (int i = 0; i < 16; ++i) seg[shell::seg_block + shell::off::colors + i] = static_cast<std::uint8_t>(0x07 + i);
+        test_support::segment_options options;
+        for (std::size_t i = 0; i < options.colours.size(); ++i) options.colours[i] = static_cast<std::uint8_t>(0x07 + i);
+        std::vector<std::uint8_t> seg = test_support::segment_bytes(options);
         seg[shell::seg_block + shell::off::keep_backup] = keep_backup;
-        const fs::path p = root / "shellseg";
-        write_file(p, std::string(seg.begin(), seg.end()));
-        setenv("TSHELL_SEG", p.string().c_str(), 1);
-        ASSERT_EQ(shell::check_shell(shell::program_id_formfill), shell::shell_status::ok);
+        ASSERT_EQ(test_support::attach_segment(root / "shellseg", seg), shell::shell_status::ok);
     }
 
     // Opens NAME as formfill does: swap files first, then the report.

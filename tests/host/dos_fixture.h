@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/dospath.h"
+#include "support/files.h"
 
 class dos_drives : public ::testing::Test {
  protected:
@@ -35,15 +36,8 @@ class dos_drives : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     host::dos_reset();
   }
-  static void write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static void write(const std::string& path, const std::string& bytes) { test_support::write_file(path, bytes); }
+  static std::string read(const std::string& path) { return test_support::read_file(path); }
   static bool exists(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;

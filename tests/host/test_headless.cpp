@@ -20,19 +20,14 @@
 #include "host/keyscript.h"
 #include "host/process.h"
 #include "host/terminal.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void write_file(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using test_support::read_file;
+using test_support::write_file;
 
 void clear_screen_buffer() {
     for (int r = 0; r < host::screen_rows; ++r)

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "host/dospath.h"
 #include "shell/block.h"
 #include "shell/segment.h"
+#include "support/files.h"
+#include "support/segment.h"
 
 namespace fs = std::filesystem;
 
@@ -41,45 +42,35 @@ inline const fs::path& drive_dir() {
     return dir;
 }
 
-inline void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using test_support::write_file;
 
 class segment_test : public ::testing::Test {
 protected:
-    std::vector<std::uint8_t> seg = std::vector<std::uint8_t>(shell::segment_size, 0);
+    // Only the signature, program id and form extension: the tests fill in what they check.
+    std::vector<std::uint8_t> seg = test_support::segment_bytes({.directories = false});
     fs::path seg_path;
 
     void SetUp() override {
         seg_path = drive_dir() / ("seg." + std::to_string(++counter()));
-        seg[shell::seg_signature] = shell::signature_value;
-        seg[shell::seg_program_id] = shell::program_id_formfill;
-        set_field(shell::off::form_ext, "ERC");
         host::select_drive(2);
         host::change_dir("C:\\");
     }
     void TearDown() override {
-        unsetenv("TSHELL_SEG");
-        shell::check_shell(shell::program_id_formfill);  // releases the mapping
+        test_support::detach_segment();
         fs::remove(seg_path);
         fs::remove(drive_dir() / "c" / "ERC_MAP.FMI");
     }
     void set_field(std::size_t offset, const std::string& text) {
-        for (std::size_t i = 0; i < text.size(); ++i) seg[shell::seg_block + offset + i] = static_cast<std::uint8_t>(text[i]);
+        test_support::put_text(seg, offset, text);
         seg[shell::seg_block + offset + text.size()] = 0;
     }
-    void write_segment() {
-        write_bytes(seg_path, std::string(seg.begin(), seg.end()));
-    }
+    void write_segment() { test_support::write_segment_file(seg_path, seg); }
     shell::shell_status attach(const std::string& suffix = "") {
         write_segment();
         setenv("TSHELL_SEG", (seg_path.string() + suffix).c_str(), 1);
         return shell::check_shell(shell::program_id_formfill);
     }
-    std::string file_bytes() const {
-        std::ifstream in(seg_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string file_bytes() const { return test_support::read_file(seg_path); }
 
 private:
     static int& counter() {

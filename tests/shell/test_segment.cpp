@@ -119,7 +119,7 @@ TEST_F(segment_test, release_version_from_map_file) {
         SCOPED_TRACE(c.what);
         for (const auto& e : fs::directory_iterator(drive_dir() / "c"))
             if (e.is_regular_file()) fs::remove(e.path());
-        if (c.file_name) write_bytes(drive_dir() / "c" / c.file_name, c.content);
+        if (c.file_name) write_file(drive_dir() / "c" / c.file_name, c.content);
         ASSERT_EQ(attach(), shell_status::ok);
         EXPECT_EQ(shell::release_version(), c.expected);
     }
@@ -127,7 +127,7 @@ TEST_F(segment_test, release_version_from_map_file) {
 
 TEST_F(segment_test, map_file_is_named_after_form_ext) {
     set_field(shell::off::form_ext, "XYZ");
-    write_bytes(drive_dir() / "c" / "XYZ_MAP.FMI", "\x1A" "1\n2\n3\n4\n5\n6\n7\n9.9\n");
+    write_file(drive_dir() / "c" / "XYZ_MAP.FMI", "\x1A" "1\n2\n3\n4\n5\n6\n7\n9.9\n");
     ASSERT_EQ(attach(), shell_status::ok);
     EXPECT_EQ(shell::release_version(), "9.9");
     fs::remove(drive_dir() / "c" / "XYZ_MAP.FMI");

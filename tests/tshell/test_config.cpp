@@ -251,5 +251,5 @@ TEST_F(install_test, demo_file_is_good) {
     std::string error;
     EXPECT_TRUE(tshell::read_config(text, "tshell.ini", (root / "var" / "demo").string(), cfg, error)) << error;
     EXPECT_EQ(cfg.resolved("print").drive, "P:");
-    EXPECT_EQ(cfg.data_drive(), 2);
+    EXPECT_EQ(cfg.resolved("data").drive, "C:");
 }

@@ -8,16 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "support/files.h"
+
 namespace fs = std::filesystem;
 
-inline void write_text(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-inline std::string read_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline void write_text(const fs::path& p, const std::string& text) { test_support::write_file(p, text); }
+inline std::string read_text(const fs::path& p) { return test_support::read_file(p); }
 
 class install_test : public ::testing::Test {
 protected:
