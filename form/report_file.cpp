@@ -64,17 +64,25 @@ void take_position(const header_read& h, report_state& rs) {
 }
 
 // An unreadable report is copied aside before the new report can be saved
-// over it; an existing backup is a good copy and is never the place for it.
+// over it. Never to the backup name: the backup is rewritten at every exit
+// with keep_backup, which would destroy the only copy a second time.
 void keep_unreadable(std::string_view path) {
     if (!file_exists(path)) return;
-    std::string target = companion_path(path, 'K');
-    if (file_exists(target)) {
-        target = target.substr(0, target.rfind('.')) + ".BAD";
+    std::string base = companion_path(path, 'K');
+    base.erase(base.rfind('.'));
+    std::string target;
+    for (const char* ext : {".BAD", ".BA1", ".BA2", ".BA3", ".BA4", ".BA5", ".BA6", ".BA7", ".BA8", ".BA9"}) {
+        if (!file_exists(base + ext)) {
+            target = base + ext;
+            break;
+        }
     }
-    if (host::copy_file(path, target) == host::doserr::ok)
+    if (!target.empty() && host::copy_file(path, target) == host::doserr::ok)
         console::print_at(24, 0, 9, "Unreadable report kept as %s", target.c_str());
     else
         console::print_at(24, 0, 9, "Unreadable report could not be kept aside");
+    // The page drawn next clears the screen: the user must have seen it.
+    console::wait_key_timeout(4);
 }
 
 }  // namespace

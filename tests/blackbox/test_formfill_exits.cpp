@@ -161,6 +161,20 @@ TEST_F(formfill_exits, keep_backup_keeps_the_previous_report) {
     EXPECT_EQ(bb::report_values(report())[bb::aa1_first], "Bob Hart");
 }
 
+TEST_F(formfill_exits, an_unreadable_report_survives_being_saved_over_twice) {
+    box.write_install({{"keep_backup", "yes"}});
+    const std::string garbage(700, '\x9C');
+    box.write_file("C/DATA/ELM.ERC", garbage);
+    // Opened as a new report, saved, then opened and saved again: the
+    // backup is rewritten each time, the unreadable file is kept apart.
+    box.run_tshell({"Enter", "\"Ann Ford\"", "Enter", "F3", "\"Y\"", "Esc"});
+    EXPECT_EQ(box.read_file("C/DATA/ELM.BAD"), garbage);
+    EXPECT_EQ(bb::report_values(report())[bb::aa1_first], "Ann Ford");
+    box.run_tshell({"Enter", "\"Bob Hart\"", "Enter", "F3", "\"Y\"", "Esc"});
+    EXPECT_EQ(box.read_file("C/DATA/ELM.BAD"), garbage);
+    EXPECT_EQ(bb::report_values(report())[bb::aa1_first], "Bob Hart");
+}
+
 TEST_F(formfill_exits, the_sample_report_opens_on_its_first_page) {
     box.write_install();
     const std::string sample = box.read_file(bb::fs::path(ERC_DATA_DIR) / "SAMPLE.ERC");

@@ -266,24 +266,25 @@ TEST_F(report_file, UnreadableFilesOpenAsNewAndAreKeptAside) {
     };
     for (const bad_case& bc : cases) {
         SCOPED_TRACE(bc.name);
-        fs::remove(c / "DATA" / "ELM12.ERK");
-        fs::remove(c / "DATA" / "ELM12.BAD");
+        for (const char* ext : {"ERK", "BAD", "BA1"}) fs::remove(c / "DATA" / (std::string("ELM12.") + ext));
+        // A good backup is there: it must survive, and so must every unreadable file.
+        write_file(c / "DATA" / "ELM12.ERK", good);
         store_all(numbered_values());
         write_file(report, bc.bytes);
         EXPECT_EQ(form::open_report(dos_report), form::report_open::created);
         EXPECT_EQ(fetch_all()[0], "");
-        EXPECT_EQ(read_file(c / "DATA" / "ELM12.ERK"), bc.bytes);
-        EXPECT_NE(row_text(24).find("Unreadable report kept as C:\\DATA\\ELM12.ERK"), std::string::npos);
-        // A backup already there is a good copy: the unreadable file goes beside it.
-        write_file(c / "DATA" / "ELM12.ERK", good);
-        EXPECT_EQ(form::open_report(dos_report), form::report_open::created);
-        EXPECT_EQ(read_file(c / "DATA" / "ELM12.ERK"), good);
         EXPECT_EQ(read_file(c / "DATA" / "ELM12.BAD"), bc.bytes);
+        EXPECT_NE(row_text(24).find("Unreadable report kept as C:\\DATA\\ELM12.BAD"), std::string::npos);
+        // A second unreadable file goes beside the first, never over it.
+        EXPECT_EQ(form::open_report(dos_report), form::report_open::created);
+        EXPECT_EQ(read_file(c / "DATA" / "ELM12.BAD"), bc.bytes);
+        EXPECT_EQ(read_file(c / "DATA" / "ELM12.BA1"), bc.bytes);
+        EXPECT_EQ(read_file(c / "DATA" / "ELM12.ERK"), good);
     }
+    for (const char* ext : {"ERK", "BAD", "BA1"}) fs::remove(c / "DATA" / (std::string("ELM12.") + ext));
     fs::remove(report);
-    fs::remove(c / "DATA" / "ELM12.ERK");
     EXPECT_EQ(form::open_report(dos_report), form::report_open::created);
-    EXPECT_FALSE(fs::exists(c / "DATA" / "ELM12.ERK"));  // nothing to keep
+    EXPECT_FALSE(fs::exists(c / "DATA" / "ELM12.BAD"));  // nothing to keep
 }
 
 TEST_F(report_file, CarriedHeaderBytesSurviveASave) {
