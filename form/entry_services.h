@@ -43,9 +43,8 @@ struct entry_services {
     std::function<int(field_record& field)> calculator;       // Alt-=
     std::function<int()> grid_options;                        // Alt-O
     std::function<int(bool on_grid_page)> extract;            // Alt-X
-    std::function<int(field_record& field)> open_addendum;    // Alt-A
     std::function<bool(const field_record& field)> has_addendum_in_use;  // mode "ADDEND "
-    std::function<void()> addendum_sections_menu;             // Alt-A in the section menu
+    std::function<void(int section)> open_addendum_section;   // a sections menu item; the field is untouched
     std::function<void(int item)> sketch_program;             // DRAW MENU item 0 or 1
 };
 

@@ -36,14 +36,11 @@ void show_items(std::span<const std::string> items, int first, int current, int 
     }
 }
 
-// The field an addendum section belongs to; its page becomes current when
-// it lies in the current section.
-field_record* section_field(int section) {
+// The page of the field an addendum section belongs to becomes current
+// when it lies in the current section.
+void show_section_page(int section) {
     const auto at = parse_field_address(addendum_sections[static_cast<std::size_t>(section)].name);
-    if (!at) return nullptr;
-    if (at->section == current_section_index()) nav().page = at->page;
-    const auto& page = form_sections[static_cast<std::size_t>(at->section)].pages[static_cast<std::size_t>(at->page)];
-    return &page.fields[static_cast<std::size_t>(at->field)];
+    if (at && at->section == current_section_index()) nav().page = at->page;
 }
 
 }  // namespace
@@ -120,8 +117,8 @@ void addendum_sections_menu() {
     for (;;) {
         current = list_menu(17, 2, 63, 23, "ADDENDUM WRITER SECTIONS", items, current);
         if (current < 0) return;
-        field_record* field = section_field(current);
-        if (field && services().open_addendum) services().open_addendum(*field);
+        show_section_page(current);
+        if (services().open_addendum_section) services().open_addendum_section(current);
         items[static_cast<std::size_t>(current)] = addendum_menu_item(current, addendum_has_text(current));
     }
 }

@@ -3,12 +3,19 @@
 #include <string>
 
 #include "addendum/edit_text.h"
+#include "addendum/editor.h"
+#include "addendum/field_section.h"
+#include "addendum/line_ops.h"
 #include "addendum/text_buffer.h"
 #include "form/entry_services.h"
 #include "form/model.h"
 
 namespace formfill {
 namespace {
+
+// The text field edit_text is working on: the addendum editor opened from
+// it (Alt-A, overflow) takes its text and sets it up again.
+form::field_record* editing_field = nullptr;
 
 // A choice head's comment is edited over the head's own row: its extra
 // byte is an accelerator list, not a text layout, so it gets the
@@ -26,6 +33,7 @@ void draw_text_value(form::field_record& f) {
 }
 
 std::string edit_text(form::field_record& f, int start_index, bool no_documents) {
+    editing_field = &f;
     addendum::SCREEN_CONVERT(layout_for_editing(f));
     addendum::INIT_TEXT(f.value);
     return std::string(addendum::edit_text(start_index, no_documents));
@@ -42,6 +50,16 @@ void install_services() {
     form::entry_services& s = form::services();
     s.draw_text_value = draw_text_value;
     s.edit_text = edit_text;
+    s.has_addendum_in_use = [](const form::field_record& f) {
+        const int section = addendum::addendum_section_of(f);
+        return section >= 0 && addendum::first_text_line(section) >= 0;
+    };
+    s.open_addendum_section = [](int section) { addendum::open_addendum(nullptr, section, true, -1); };
+
+    addendum::edit_hooks& hooks = addendum::text_hooks();
+    hooks.field_section = [] { return editing_field ? addendum::addendum_section_of(*editing_field) : -1; };
+    hooks.first_text_line = [](int section) { return addendum::first_text_line(section); };
+    hooks.open_addendum = [](int section) { addendum::open_addendum(editing_field, section, false, -1); };
 }
 
 }  // namespace formfill

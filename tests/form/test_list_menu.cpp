@@ -6,6 +6,7 @@
 
 #include "form/addenda_file.h"
 #include "form/addenda_pool.h"
+#include "form/addenda_sections.h"
 #include "form/address.h"
 #include "form/file_name_dialog.h"
 #include "form/list_menu.h"
@@ -103,11 +104,8 @@ TEST_F(list_menus, addendum_sections_menu_marks_sections_with_text_and_opens_the
     EXPECT_FALSE(form::addendum_has_text(2));
     EXPECT_FALSE(form::addendum_has_text(30));
 
-    std::vector<const form::field_record*> opened;
-    form::services().open_addendum = [&](form::field_record& f) {
-        opened.push_back(&f);
-        return 0;
-    };
+    std::vector<int> opened;
+    form::services().open_addendum_section = [&](int section) { opened.push_back(section); };
     form::nav().page = 3;
     keys({"snapattr", "\"Q\"", "End", "Up", "Enter", "End", "Enter", "Esc"});
     form::addendum_sections_menu();
@@ -121,14 +119,13 @@ TEST_F(list_menus, addendum_sections_menu_marks_sections_with_text_and_opens_the
     EXPECT_EQ(s[0].text(22, 19, 24), "  AQ. Comments on Compet");  // the 18th and last visible row
 
     // Q: AQ-1-1, in the current section, so its page becomes current. Then
-    // BJ-4-1 of section B: no page. The last item has no field.
-    ASSERT_EQ(opened.size(), 2u);
-    const int q_page = form::find_page('Q', 0);
-    EXPECT_EQ(opened[0], &form::page_at(q_page).fields[0]);
-    const auto bj4 = form::parse_field_address("BJ-4-1");
-    ASSERT_TRUE(bj4);
-    EXPECT_EQ(opened[1], &form::form_sections[1].pages[static_cast<std::size_t>(bj4->page)].fields[0]);
-    EXPECT_EQ(form::nav().page, q_page);
+    // BJ-4-1 of section B: no page. The last item, the ending section "2",
+    // has no field and opens all the same.
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], form::find_addendum_section("AQ-1-1"));
+    EXPECT_EQ(opened[1], form::find_addendum_section("BJ-4-1"));
+    EXPECT_EQ(opened[2], static_cast<int>(form::addendum_sections.size()) - 1);
+    EXPECT_EQ(form::nav().page, form::find_page('Q', 0));
 }
 
 TEST_F(list_menus, draw_menu_starts_the_chosen_program) {
