@@ -1,5 +1,7 @@
 #include "formfill/services.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "addendum/edit_text.h"
@@ -7,6 +9,7 @@
 #include "addendum/field_section.h"
 #include "addendum/line_ops.h"
 #include "addendum/text_buffer.h"
+#include "calc/calculator.h"
 #include "form/entry_services.h"
 #include "form/model.h"
 
@@ -16,6 +19,10 @@ namespace {
 // The text field edit_text is working on: the addendum editor opened from
 // it (Alt-A, overflow) takes its text and sets it up again.
 form::field_record* editing_field = nullptr;
+
+// Where the editor stood when it handed its last key back: redrawing the
+// finished value lays the buffer out afresh and loses it.
+int last_edit_index = 0;
 
 // A choice head's comment is edited over the head's own row: its extra
 // byte is an accelerator list, not a text layout, so it gets the
@@ -36,7 +43,24 @@ std::string edit_text(form::field_record& f, int start_index, bool no_documents)
     editing_field = &f;
     addendum::SCREEN_CONVERT(layout_for_editing(f));
     addendum::INIT_TEXT(f.value);
-    return std::string(addendum::edit_text(start_index, no_documents));
+    std::string text(addendum::edit_text(start_index, no_documents));
+    last_edit_index = addendum::cursor().index;
+    return text;
+}
+
+// Alt-=: the calculator works on the field's value at the editor's cursor;
+// a total taken with F3 becomes the value, which the field loop edits on.
+int calculator(form::field_record& f) {
+    if (!f.value) return 0;
+    const std::size_t length = std::min<std::size_t>(std::strlen(f.value), addendum::max_text_length);
+    std::memcpy(addendum::text_buffer(), f.value, length);
+    addendum::text_buffer()[length] = 0;
+    int cursor = std::min(last_edit_index, static_cast<int>(length));
+    if (!calc::run_calculator(cursor)) return 0;
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(addendum::text_length()), f.length);
+    std::memcpy(f.value, addendum::text_buffer(), n);
+    f.value[n] = 0;
+    return 0;
 }
 
 }  // namespace
@@ -50,6 +74,7 @@ void install_services() {
     form::entry_services& s = form::services();
     s.draw_text_value = draw_text_value;
     s.edit_text = edit_text;
+    s.calculator = calculator;
     s.has_addendum_in_use = [](const form::field_record& f) {
         const int section = addendum::addendum_section_of(f);
         return section >= 0 && addendum::first_text_line(section) >= 0;
