@@ -17,13 +17,6 @@ constexpr std::size_t max_line_numbers = 10;
 constexpr char x_zero_byte = static_cast<char>(255);
 
 // The next typed line, where the end of the text is premature.
-pak_error next_required(pak_reader& reader, pak_line& line) {
-  const int rc = reader.next(line);
-  if (rc > 0) return reader.error(rc);
-  if (rc < 0) return reader.error(pakerr::premature_eof);
-  return {};
-}
-
 pak_error read_pak_title(pak_reader& reader, std::string& title) {
   pak_line line;
   if (pak_error e = next_required(reader, line)) return e;

@@ -101,6 +101,13 @@ int pak_reader::next(pak_line& line) {
   return -1;
 }
 
+pak_error next_required(pak_reader& reader, pak_line& line) {
+  const int rc = reader.next(line);
+  if (rc > 0) return reader.error(rc);
+  if (rc < 0) return reader.error(pakerr::premature_eof);
+  return {};
+}
+
 pak_error check_version(pak_reader& reader) {
   pak_line line;
   const int rc = reader.next(line);

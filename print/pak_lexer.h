@@ -62,6 +62,10 @@ class pak_reader {
 // versions as the preface) for a version that is not accepted.
 pak_error check_version(pak_reader& reader);
 
+// The next line where the structure needs one: a bad line is its error,
+// the end of the file is a premature end.
+pak_error next_required(pak_reader& reader, pak_line& line);
+
 enum class token_kind { number, character, string };
 struct pak_token {
   token_kind kind = token_kind::number;
