@@ -10,6 +10,9 @@
 
 namespace host {
 
+// What the built-ins say for a drive letter that is not mapped.
+inline constexpr const char* bad_drive_text = "Invalid drive";
+
 using dos_builtin_fn = int (*)(const dos_text& tail, dos_output& out);
 
 // The built-in of an upper-case command name, or null.

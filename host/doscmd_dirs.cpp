@@ -52,7 +52,7 @@ int dos_cd(const dos_text& tail, dos_output& out) {
   if (w.size() == 2 && w[1] == ':') {
     int drive = (w[0] | 0x20) - 'a';
     if (drive < 0 || drive >= 26 || !drive_mapped(drive)) {
-      out.line("Invalid drive specification");
+      out.line(bad_drive_text);
       return 1;
     }
     out.line(drive_and_dir(drive));
@@ -60,14 +60,14 @@ int dos_cd(const dos_text& tail, dos_output& out) {
   }
   int rc = change_dir(w);
   if (rc == doserr::ok) return 0;
-  out.line(rc == doserr::invalid_drive ? "Invalid drive specification" : "Invalid directory");
+  out.line(rc == doserr::invalid_drive ? bad_drive_text : "Invalid directory");
   return 1;
 }
 
 int dos_select_drive(std::string_view drive, dos_output& out) {
   int d = (drive[0] | 0x20) - 'a';
   if (d >= 0 && d < 26 && select_drive(d) == doserr::ok) return 0;
-  out.line("Invalid drive specification");
+  out.line(bad_drive_text);
   return 1;
 }
 

@@ -76,7 +76,7 @@ std::string copy_error_text(int rc) {
     case doserr::file_not_found: return "File not found";
     case doserr::path_not_found: return "Path not found";
     case doserr::access_denied: return "Access denied";
-    case doserr::invalid_drive: return "Invalid drive specification";
+    case doserr::invalid_drive: return bad_drive_text;
     case doserr::disk_full: return "Insufficient disk space";
     default: return "File creation error";
   }

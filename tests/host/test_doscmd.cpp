@@ -251,11 +251,11 @@ TEST_F(doscmd, directories_and_drives) {
       {"RMDIR WORK\\INNER", "", 0},
       {"RD WORK", "", 0},
       {"CD D:", "D:\\\r\n", 0},
-      {"CD Q:", "Invalid drive specification\r\n", 1},
+      {"CD Q:", "Invalid drive\r\n", 1},
       {"d:", "", 0},
       {"CD", "D:\\\r\n", 0},
       {"TYPE F.TXT", "f", 0},
-      {"Q:", "Invalid drive specification\r\n", 1},
+      {"Q:", "Invalid drive\r\n", 1},
       {"C:", "", 0},
   };
   for (const auto& t : cases) {
