@@ -217,7 +217,9 @@ step act(key_action action) {
     return step::go_on;
 }
 
-bool document_key(int key) { return key == 0x4000 || key == 0x5900 || key == 0x6D00; }
+bool document_key(int key) {
+    return key == console::key::f6 || key == console::key::shift_f6 || key == host::key::alt_f(6);
+}
 
 }  // namespace
 

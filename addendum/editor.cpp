@@ -36,8 +36,7 @@ constexpr int indicator_col = 70, indicator_width = 7;
 constexpr int ctrl_a = 0x01, ctrl_b = 0x02, ctrl_c = 0x03, ctrl_d = 0x04, ctrl_e = 0x05, ctrl_f = 0x06;
 constexpr int ctrl_g = 0x07, ctrl_k = 0x0B, ctrl_n = 0x0E, ctrl_r = 0x12, ctrl_s = 0x13, ctrl_t = 0x14;
 constexpr int ctrl_x = 0x18, ctrl_y = 0x19;
-constexpr int ctrl_left = 0x7300, ctrl_right = 0x7400, ctrl_end = 0x7500, ctrl_pgdn = 0x7600;
-constexpr int ctrl_home = 0x7700, ctrl_pgup = 0x8400, shift_f6 = 0x5900, alt_i = 0x1700, alt_x = 0x2D00;
+using key::ctrl_left, key::ctrl_right, key::ctrl_end, key::ctrl_pgdn, key::ctrl_home, key::ctrl_pgup, key::shift_f6, key::alt_i, key::alt_x;
 
 struct editor {
     form::field_record* field = nullptr;  // null when opened from the menu

@@ -6,22 +6,30 @@
 #include <span>
 #include <string_view>
 
+#include "host/keycodes.h"
+
 namespace console {
 
 // Key codes: the ASCII code when there is one, else the scan code in the
-// high byte.
+// high byte. The codes themselves are the host layer's; these are the names
+// the programs compare against, as plain ints.
 namespace key {
-constexpr int enter = 13, esc = 27, tab = 9, backspace = 8;
-constexpr int f1 = 0x3B00, f2 = 0x3C00, f3 = 0x3D00, f4 = 0x3E00, f5 = 0x3F00;
-constexpr int f6 = 0x4000, f7 = 0x4100, f8 = 0x4200, f9 = 0x4300, f10 = 0x4400;
-constexpr int shift_f1 = 0x5400, shift_f10 = 0x5D00, shift_tab = 0x0F00;
-constexpr int home = 0x4700, up = 0x4800, pgup = 0x4900, left = 0x4B00;
-constexpr int right = 0x4D00, end = 0x4F00, down = 0x5000, pgdn = 0x5100;
-constexpr int ins = 0x5200, del = 0x5300;
-constexpr int alt_e = 0x1200, alt_r = 0x1300, alt_t = 0x1400, alt_p = 0x1900;
-constexpr int alt_a = 0x1E00, alt_d = 0x2000, alt_h = 0x2300, alt_z = 0x2C00;
-constexpr int alt_c = 0x2E00, alt_v = 0x2F00, alt_m = 0x3200;
-constexpr int alt_1 = 0x7800;  // Alt-1 ... Alt-6 follow on
+namespace hk = host::key;
+constexpr int enter = hk::enter, esc = hk::esc, tab = hk::tab, backspace = hk::backspace;
+constexpr int f1 = hk::f(1), f2 = hk::f(2), f3 = hk::f(3), f4 = hk::f(4), f5 = hk::f(5);
+constexpr int f6 = hk::f(6), f7 = hk::f(7), f8 = hk::f(8), f9 = hk::f(9), f10 = hk::f(10);
+constexpr int shift_f1 = hk::shift_f(1), shift_f6 = hk::shift_f(6), shift_f10 = hk::shift_f(10);
+constexpr int ctrl_f1 = hk::ctrl_f(1), ctrl_f6 = hk::ctrl_f(6), shift_tab = hk::shift_tab;
+constexpr int home = hk::home, up = hk::up, pgup = hk::pgup, left = hk::left;
+constexpr int right = hk::right, end = hk::end, down = hk::down, pgdn = hk::pgdn;
+constexpr int ins = hk::ins, del = hk::del;
+constexpr int ctrl_left = hk::ctrl_left, ctrl_right = hk::ctrl_right, ctrl_end = hk::ctrl_end;
+constexpr int ctrl_pgdn = hk::ctrl_pgdn, ctrl_home = hk::ctrl_home, ctrl_pgup = hk::ctrl_pgup;
+constexpr int alt_e = hk::alt('e'), alt_r = hk::alt('r'), alt_t = hk::alt('t'), alt_p = hk::alt('p');
+constexpr int alt_a = hk::alt('a'), alt_d = hk::alt('d'), alt_h = hk::alt('h'), alt_z = hk::alt('z');
+constexpr int alt_c = hk::alt('c'), alt_v = hk::alt('v'), alt_m = hk::alt('m');
+constexpr int alt_i = hk::alt('i'), alt_o = hk::alt('o'), alt_x = hk::alt('x'), alt_equals = hk::alt_equals;
+constexpr int alt_1 = hk::alt_digit(1), alt_6 = hk::alt_digit(6);  // Alt-1 ... Alt-6 follow on
 }  // namespace key
 
 constexpr std::size_t push_stack_size = 51;

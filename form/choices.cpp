@@ -26,7 +26,7 @@ constexpr int page_help_screen = 0;
 constexpr std::string_view shifted_digits = "!@#$^&*()";
 
 constexpr int ctrl_a = 0x01, ctrl_d = 0x04, ctrl_e = 0x05, ctrl_f = 0x06, ctrl_s = 0x13, ctrl_x = 0x18;
-constexpr int ctrl_left = 0x7300, ctrl_right = 0x7400;
+using console::key::ctrl_left, console::key::ctrl_right;
 
 bool printable(int key) { return key >= 0x20 && key <= 0xFF && key != 0x7F; }
 

@@ -15,6 +15,7 @@
 #include "form/nav_state.h"
 #include "form/page_end.h"
 #include "form/questions.h"
+#include "host/strings.h"
 #include "shell/block.h"
 
 namespace form {
@@ -32,8 +33,7 @@ constexpr int empty_colour = 6;
 constexpr int blank_colour = 11;
 
 constexpr int ctrl_d = 0x04, ctrl_e = 0x05, ctrl_x = 0x18;
-constexpr int alt_o = 0x1800, alt_x = 0x2D00, alt_equals = 0x8300;
-constexpr int alt_6 = 0x7D00, ctrl_f1 = 0x5E00, ctrl_f6 = 0x6300;
+using key::alt_o, key::alt_x, key::alt_equals, key::alt_6, key::ctrl_f1, key::ctrl_f6;
 // The editor is asked to start past any text: it stops at the end.
 constexpr int end_of_text = 999;
 
@@ -47,11 +47,7 @@ bool is_choice(const field_record& f) {
 
 bool ends_cleanly(int end_key) { return end_key == key::enter || end_key == key::tab || end_key == key::shift_tab; }
 
-std::string trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
+std::string trim(std::string_view s) { return std::string(host::trim(s, " ")); }
 
 // The keys of the loop's own table; every other key goes to the field's type.
 bool loop_key(int k) {

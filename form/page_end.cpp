@@ -27,7 +27,7 @@ constexpr int question_colour = 5;
 constexpr int blank_colour = 11;
 constexpr int page_end_help_screen = 7;
 constexpr int ctrl_e = 0x05, ctrl_x = 0x18;
-constexpr int ctrl_f1 = 0x5E00, ctrl_f6 = 0x6300;
+using key::ctrl_f1, key::ctrl_f6;
 
 struct field_range {
     int first;

@@ -1,5 +1,6 @@
 // host/doscmd_text: ECHO and SET; SET changes the DOS environment tshell carries (ERC_ENV_<NAME>).
 #include "host/doscmd_builtins.h"
+#include "host/strings.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,16 +14,10 @@ constexpr std::string_view env_prefix = "ERC_ENV_";
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trim_left(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  return s;
-}
+constexpr std::string_view blanks = " \t";
 
-std::string_view trim(std::string_view s) {
-  s = trim_left(s);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
+std::string_view trim_left(std::string_view s) { return host::trim_left(s, blanks); }
+std::string_view trim(std::string_view s) { return host::trim(s, blanks); }
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -10,6 +10,7 @@
 
 #include "host/cp437.h"
 #include "host/keys.h"
+#include "host/strings.h"
 
 namespace host::keyscript {
 namespace {
@@ -29,11 +30,8 @@ bool have_script = false;
 std::vector<item> items;
 std::size_t position = 0;
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
+// A CR is cut only from the end, where a CR LF script leaves it.
+std::string_view trim(std::string_view s) { return host::trim_right(host::trim_left(s, " \t"), " \t\r"); }
 
 bool parse_quoted(std::string_view s, std::string& bytes) {
     std::string utf8;

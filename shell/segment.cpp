@@ -12,6 +12,7 @@
 
 #include "host/dosfile.h"
 #include "host/dospath.h"
+#include "host/strings.h"
 #include "shell/block.h"
 
 namespace shell {
@@ -67,12 +68,7 @@ struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::string trimmed(const std::string& s) {
-    const char* blanks = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
+std::string trimmed(const std::string& s) { return std::string(host::trim(s, host::white_space)); }
 
 void read_release_version() {
     version = default_version;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console/colours.h"
+#include "host/strings.h"
 #include "shell/block.h"
 #include "shell/segment.h"
 #include "tshell/config_tables.h"
@@ -38,11 +39,7 @@ constexpr section_name section_names[] = {
 
 constexpr std::string_view device_names[] = {"PRN", "LPT1", "LPT2", "LPT3", "AUX", "COM1", "COM2", "CON", "NUL"};
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
+std::string_view trim(std::string_view s) { return host::trim(s, host::white_space); }
 
 std::string lower(std::string_view s) {
     std::string r(s);
